@@ -1,3 +1,4 @@
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -124,10 +125,16 @@ TEST_F(Splash, AnyKeyButAModifierAloneClosesIt) {
   std::shared_ptr<AboutWnd> about = LiveAbout();
   std::shared_ptr<fw::Timer> firstTimer = about->Timer1();
   Activate(about->TopWidget());
-  for (Qt::Key modifier :
-       {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock}) {
-    PressInWindow(about->TopWidget(), modifier);
+  // As the window system hands them on: ISO_Level5_Shift comes as a keysym with no key of Qt's.
+  const std::pair<int, quint32> modifiers[] = {
+      {Qt::Key_Shift, 0},      {Qt::Key_Control, 0},     {Qt::Key_Alt, 0},
+      {Qt::Key_Meta, 0},       {Qt::Key_CapsLock, 0},    {Qt::Key_NumLock, 0},
+      {Qt::Key_ScrollLock, 0}, {Qt::Key_Mode_switch, 0}, {0, 0xfe11}};
+  for (auto [key, keysym] : modifiers) {
+    QWindowSystemInterface::handleExtendedKeyEvent(about->TopWidget()->windowHandle(),
+                                                   QEvent::KeyPress, key, {}, 0, keysym, 0);
   }
+  ProcessEvents();
   EXPECT_EQ(LiveAbout(), about);
   EXPECT_TRUE(about->TopWidget()->isVisible());
   QTest::keyClick(about->TopWidget(), Qt::Key_Q);
