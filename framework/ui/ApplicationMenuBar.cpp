@@ -24,7 +24,7 @@ void SetApplicationMenuBar(const std::shared_ptr<MenuBar>& menuBar) {
 
 void RefreshMenuBars() {
   for (const auto& window : LiveWindows()) {
-    window->InstallMenuBarView();
+    window->RebuildMenuBarView();
   }
 }
 

@@ -1,6 +1,5 @@
 #include "framework/ui/Window.h"
 
-#include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -68,7 +67,10 @@ constexpr PropertySpec kWindowProperties[] = {
 }  // namespace
 
 Window::Window()
-    : frame_(new Frame(*this)), client_(new QWidget()), edge_(new WindowEdge(*client_)) {
+    : frame_(new Frame(*this)),
+      client_(new QWidget()),
+      edge_(new WindowEdge(*client_)),
+      menuBarView_(new MenuBarView(frame_)) {
   AcceptProperties(kWindowProperties);
   edge_->hide();
   auto* layout = new QVBoxLayout(frame_);
@@ -76,6 +78,8 @@ Window::Window()
   layout->setSpacing(0);
   layout->addWidget(client_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  RebuildMenuBarView();
+  PlaceMenuBarView();
 }
 
 Window::~Window() {
@@ -93,7 +97,6 @@ void Window::Constructor() {
     CallEventHandler("Layout");
     CallEventHandler("CreateControls");
     ApplyTabOrder();
-    InstallMenuBarView();
     CallEventHandler("AddMenuHandlers", std::array{Value(ObjectRef(self))});
     if (visibleOnCreation_) {
       Show();
@@ -310,6 +313,7 @@ void Window::SetTitle(const String& title) {
 void Window::SetType(std::int64_t type) {
   type_ = ToWindowType(type);
   ApplyWindowFlags();
+  PlaceMenuBarView();
 }
 
 void Window::SetHasCloseButton(bool has) {
@@ -346,7 +350,7 @@ void Window::SetBackgroundColor(Color color) {
 
 void Window::SetMenuBarVisible(bool visible) {
   menuBarVisible_ = visible;
-  InstallMenuBarView();
+  PlaceMenuBarView();
 }
 
 std::int64_t Window::Width() const {
@@ -382,22 +386,21 @@ void Window::ApplyTabOrder() {
   ChainTabStops(controls);
 }
 
+void Window::RebuildMenuBarView() {
+  menuBarView_->Rebuild(ApplicationMenuBar());
+}
+
 // Every window carries a view of the menu bar, shown or not: the view hangs its commands on the
 // window itself, so that the bar's key shortcuts work in any window of the program, before the
 // window's own key handling.
-void Window::InstallMenuBarView() {
+void Window::PlaceMenuBarView() {
   auto* layout = static_cast<QVBoxLayout*>(frame_->layout());
-  layout->setMenuBar(nullptr);
-  delete frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  std::shared_ptr<MenuBar> menuBar = ApplicationMenuBar();
-  if (menuBar == nullptr) {
-    return;
-  }
-  QMenuBar* view = BuildMenuBarView(*menuBar, frame_);
   if (type_ == WindowType::kDocument && menuBarVisible_) {
-    layout->setMenuBar(view);
+    layout->setMenuBar(menuBarView_);
+    menuBarView_->show();
   } else {
-    view->hide();
+    layout->setMenuBar(nullptr);
+    menuBarView_->hide();
   }
 }
 

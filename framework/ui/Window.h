@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,7 @@ class QWidget;
 namespace fw {
 
 class Control;
+class MenuBarView;
 
 // A top-level window. Its client area has exactly the size and coordinates of its layout;
 // a menu bar, when it shows one, stands above that area.
@@ -88,9 +90,8 @@ class Window : public Object, public Configurable {
   String Title() const;
   std::int64_t Type() const { return static_cast<std::int64_t>(type_); }
 
-  // Puts the application's menu bar above the client area, when this kind of window shows one;
-  // the bar's key shortcuts work in the window either way.
-  void InstallMenuBarView();
+  // Shows the application's menu bar afresh from its model.
+  void RebuildMenuBarView();
 
   // The Qt widgets: the top-level window and its client area, for the framework's own use.
   QWidget* TopWidget() const;
@@ -101,13 +102,15 @@ class Window : public Object, public Configurable {
   void ApplyWindowFlags();
   void ApplySize();
   void ApplyTabOrder();
+  void PlaceMenuBarView();
   void ShowOrHideAfterHandler();
   void ShowOrHideNow();
   friend class Frame;
 
   Frame* frame_ = nullptr;  // owned: deleted later, as it may be inside its own event
   QWidget* client_ = nullptr;
-  QWidget* edge_ = nullptr;  // owned by the client area
+  QWidget* edge_ = nullptr;            // owned by the client area
+  QPointer<MenuBarView> menuBarView_;  // owned by the frame
   std::vector<std::pair<String, ObjectRef>> controls_;
   std::vector<std::pair<String, Delegate>> menuHandlers_;
   struct Size {

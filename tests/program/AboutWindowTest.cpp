@@ -303,7 +303,7 @@ TEST_F(AboutCommand, IsReachedFromTheKeyboardWithF10) {
   EXPECT_EQ(window().LowFld()->Text(), "5") << "the typing goes on in the field";
 
   PressInWindow(frame, Qt::Key_F10);
-  PressInWindow(frame, Qt::Key_Down);
+  ASSERT_NE(OpenMenu()->activeAction(), nullptr);
   EXPECT_EQ(OpenMenu()->activeAction()->text(), "About Sortivale");
   PressInWindow(frame, Qt::Key_Return);
   EXPECT_EQ(OpenMenu(), nullptr);

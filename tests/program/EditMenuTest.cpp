@@ -186,6 +186,22 @@ TEST_F(OutputSelection, EditItemsActOnTheOutputArea) {
       << "pasted lines read back ended with carriage returns";
 }
 
+TEST_F(OutputSelection, OpenedFromTheKeyboardTheItemsFollowTheFocusOfThatMoment) {
+  EnabledItems();
+  Click(window().repsFld());
+  PressInWindow(Frame(), Qt::Key_End);
+  TypeIntoWindow(Frame(), "2");
+  PressInWindow(Frame(), Qt::Key_F10);
+  PressInWindow(Frame(), Qt::Key_Right);
+  PressInWindow(Frame(), Qt::Key_Right);
+  QMenu* edit = OpenMenu();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->title(), "Edit");
+  EXPECT_FALSE(ItemOf(edit, "Cut")->isEnabled());
+  PressInWindow(Frame(), Qt::Key_Return);  // on "Undo"
+  EXPECT_EQ(Text(window().repsFld()), "20");
+}
+
 TEST_F(OutputSelection, IsDrawnOnlyWhileTheAreaHasTheFocus) {
   EXPECT_GT(HighlightedPixels(), 100);
   OpenMenuWithMouse(Frame(), "Edit");
