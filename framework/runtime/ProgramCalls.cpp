@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/runtime/ApplicationFilter.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/runtime/Runtime.h"
 #include "framework/runtime/UserAction.h"
 
@@ -38,7 +39,7 @@ void ScheduleRunOfPostedCalls() {
       QCoreApplication::instance(),
       [] {
         Calls().runOfPostedScheduled = false;
-        RunPostedCalls();
+        CatchAtQtEdge(RunPostedCalls);
       },
       Qt::QueuedConnection);
 }
@@ -92,7 +93,7 @@ class UserActionGate : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (IsUserAction(*event) && !Calls().posted.empty()) {
-      RunPostedCalls();
+      CatchAtQtEdge(RunPostedCalls);
     }
     return false;
   }

@@ -82,11 +82,15 @@ bool CallThroughExceptionHelper(const std::function<void()>& call) {
   if (!raised) {
     return true;
   }
+  RecordEscapedException(raised);
+  return false;
+}
+
+void RecordEscapedException(std::exception_ptr escaped) {
   if (!State().escaped) {
-    State().escaped = raised;
+    State().escaped = std::move(escaped);
   }
   EndEventLoop();
-  return false;
 }
 
 void RuntimeAddFinalizer(std::function<void()> release) {

@@ -15,6 +15,9 @@ void RuntimeSetExceptionHelper(ExceptionHelper helper);
 // Runs program code through the exception helper. A RuntimeException that escapes ends the
 // loop; the caller gets back whether the call completed.
 bool CallThroughExceptionHelper(const std::function<void()>& call);
+// Ends the event loop with an exception that escaped program or framework code: the run raises
+// it once the loop has returned. The first one is kept; later ones only follow from it.
+void RecordEscapedException(std::exception_ptr escaped);
 
 // Ends the event loop with that exit code; the calling handler returns normally.
 void Quit(std::int64_t exitCode = 0);

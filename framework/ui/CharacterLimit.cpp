@@ -1,11 +1,11 @@
 #include "framework/ui/CharacterLimit.h"
 
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
-#include "framework/ui/SurrogatePairs.h"
+#include "framework/runtime/QtEdge.h"
+#include "framework/ui/CharacterBoundaries.h"
 
 namespace fw {
 namespace {
@@ -13,20 +13,26 @@ namespace {
 // Where each character of a text begins, in UTF-16 units, followed by the text's end.
 using Boundaries = std::vector<qsizetype>;
 
-// Leaves out the boundaries Qt 6.4 finds inside surrogate pairs (see SurrogatePairs.h).
-Boundaries CharacterBoundaries(const QString& text) {
-  Boundaries boundaries{0};
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  for (qsizetype next = finder.toNextBoundary(); next != -1; next = finder.toNextBoundary()) {
-    if (!InsideSurrogatePair(text, next)) {
-      boundaries.push_back(next);
-    }
-  }
-  return boundaries;
-}
-
 int Count(const Boundaries& boundaries) {
   return static_cast<int>(boundaries.size()) - 1;
+}
+
+bool InsideSurrogatePair(const QString& text, qsizetype at) {
+  return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+// Whether the new text is the old one with a piece taken out (or the same). Such an edit
+// inserted nothing the limit could cut, and it may count more than the old text all the same:
+// the characters on either side of the gap join anew (a mark whose letter went stands alone).
+bool OnlyTakesOut(const QString& old, const QString& text) {
+  if (text.size() > old.size()) {
+    return false;
+  }
+  const qsizetype sameStart =
+      std::mismatch(text.cbegin(), text.cend(), old.cbegin()).first - text.cbegin();
+  const qsizetype sameEnd =
+      std::mismatch(text.crbegin(), text.crend(), old.crbegin()).first - text.crbegin();
+  return sameStart + sameEnd >= text.size();
 }
 
 // Units [begin, end) of a text.
@@ -79,10 +85,17 @@ qsizetype KeptEnd(const QString& text, Span inserted, const Boundaries& boundari
 CharacterLimit::CharacterLimit(int maximum, const QString& current, QObject* parent)
     : QValidator(parent), maximum_(maximum), accepted_(current) {}
 
+// A failure here would pass through QLineEdit's editing; the program reports it instead, and
+// the edit is refused.
 QValidator::State CharacterLimit::validate(QString& text, int& cursor) const {
-  const Boundaries boundaries = CharacterBoundaries(text);
-  // A text accepted before stays so, even over a limit made smaller since.
-  if (text == accepted_ || Count(boundaries) <= maximum_) {
+  return CatchAtQtEdge(Invalid, [&] { return Limit(text, cursor); });
+}
+
+QValidator::State CharacterLimit::Limit(QString& text, int& cursor) const {
+  const Boundaries boundaries = CharacterStarts(text);
+  // A text accepted before stays so, even over a limit made smaller since, and so does what an
+  // edit leaves of it.
+  if (Count(boundaries) <= maximum_ || OnlyTakesOut(accepted_, text)) {
     accepted_ = text;
     return Acceptable;
   }
@@ -100,12 +113,8 @@ QValidator::State CharacterLimit::validate(QString& text, int& cursor) const {
 }
 
 QString CharacterLimit::Leading(const QString& text) const {
-  const Boundaries boundaries = CharacterBoundaries(text);
+  const Boundaries boundaries = CharacterStarts(text);
   return Count(boundaries) <= maximum_ ? text : text.left(boundaries[maximum_]);
-}
-
-int CharacterCount(const QString& text) {
-  return Count(CharacterBoundaries(text));
 }
 
 }  // namespace fw

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-// Holds a field to a number of characters as the user sees them (grapheme clusters): "e" with
+// Holds a field to a number of characters as the user sees them (CharacterBoundaries.h): "e" with
 // a combining accent is one character, and so is one from outside the Basic Multilingual
 // Plane, which a QString stores as two UTF-16 units. QLineEdit's own limit counts the units:
 // it kept half of such a character, and could part an accent from its letter.
@@ -23,11 +23,11 @@ class CharacterLimit : public QValidator {
   QString Leading(const QString& text) const;
 
  private:
+  State Limit(QString& text, int& cursor) const;
+
   int maximum_;
   // QValidator's validate is const, but each text it accepts is the next one's reference.
   mutable QString accepted_;
 };
-
-int CharacterCount(const QString& text);
 
 }  // namespace fw

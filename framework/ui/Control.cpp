@@ -10,6 +10,7 @@
 #include "framework/runtime/MainThread.h"
 #include "framework/runtime/MethodBinding.h"
 #include "framework/runtime/Operations.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/Keys.h"
 #include "framework/ui/QtText.h"
 #include "framework/ui/Window.h"
@@ -89,8 +90,10 @@ class RectControl::EventRelay : public QObject {
   void Detach() { owner_ = nullptr; }
 
  protected:
+  // An event its control failed on goes no further.
   bool eventFilter(QObject*, QEvent* event) override {
-    return owner_ != nullptr && owner_->HandleWidgetEvent(*event);
+    return CatchAtQtEdge(true,
+                         [&] { return owner_ != nullptr && owner_->HandleWidgetEvent(*event); });
   }
 
  private:

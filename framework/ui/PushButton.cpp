@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/Keys.h"
 #include "framework/ui/QtText.h"
 
@@ -50,7 +51,7 @@ PushButton::PushButton() {
   AcceptProperties(kPushButtonProperties);
   auto* button = new FocusFramedButton();
   AdoptWidget(button);
-  QObject::connect(button, &QPushButton::clicked, [this] { Push(); });
+  QObject::connect(button, &QPushButton::clicked, [this] { CatchAtQtEdge([this] { Push(); }); });
 }
 
 String PushButton::Caption() const {

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/QtText.h"
 
 namespace fw {
@@ -35,7 +36,7 @@ RadioButton::RadioButton() {
     }
     // With the arrow keys Qt focuses the newly chosen button after reporting its click;
     // posting Action lets Qt finish first, so the focus the handler gives stands.
-    PostEvent("Action", {fw::Value(shared_from_this())});
+    CatchAtQtEdge([this] { PostEvent("Action", {fw::Value(shared_from_this())}); });
   });
 }
 

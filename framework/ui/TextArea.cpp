@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/runtime/MainThread.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/runtime/Runtime.h"
 #include "framework/ui/QtText.h"
 #include "framework/ui/TextAreaEditor.h"
@@ -188,11 +189,13 @@ void TextArea::ScheduleFlush() {
           area.flushScheduled_ = false;
           // A handler still adding lines: the widget catches up once, when it is done, as
           // every partial insertion costs the widget nearly as much as the whole text.
-          if (RuntimeInBackgroundTask()) {
-            area.ScheduleFlush();
-          } else {
-            area.FlushToWidget();
-          }
+          CatchAtQtEdge([&area] {
+            if (RuntimeInBackgroundTask()) {
+              area.ScheduleFlush();
+            } else {
+              area.FlushToWidget();
+            }
+          });
         }
       },
       Qt::QueuedConnection);

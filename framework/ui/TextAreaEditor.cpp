@@ -5,12 +5,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <utility>
 
+#include "framework/runtime/QtEdge.h"
 #include "framework/runtime/UserAction.h"
-#include "framework/ui/SurrogatePairs.h"
+#include "framework/ui/CharacterBoundaries.h"
 
 namespace fw {
 // Breaking lines at word boundaries where it can, Qt's line breaker works through the rest of
@@ -20,13 +22,12 @@ namespace fw {
 // fits on a line, so they show as before.
 TextArea::Editor::Editor(TextArea& owner) : owner_(&owner) {
   setWordWrapMode(QTextOption::WrapAnywhere);
-  // Every move of the caret, by key, click, drag or edit, passes here: text typed or pasted at
-  // the caret then goes beside a character, never between its halves.
-  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &Editor::KeepCaretOutOfSurrogatePair);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+          [this] { CatchAtQtEdge([this] { KeepCaretBetweenCharacters(); }); });
 }
 
 bool TextArea::Editor::event(QEvent* event) {
-  CatchUpBefore(*event);
+  CatchAtQtEdge([&] { CatchUpBefore(*event); });
   const bool handled = QPlainTextEdit::event(event);
   if (event->type() == QEvent::Paint) {
     RedrawFrameInside();
@@ -35,16 +36,16 @@ bool TextArea::Editor::event(QEvent* event) {
 }
 
 bool TextArea::Editor::viewportEvent(QEvent* event) {
-  CatchUpBefore(*event);
+  CatchAtQtEdge([&] { CatchUpBefore(*event); });
   return QPlainTextEdit::viewportEvent(event);
 }
 
-// Qt deletes up to the next caret position it finds, which can lie inside a pair. Delete
-// first selects that step, which the caret then takes past the whole character, and deletes
-// the selection.
+// Qt deletes up to the next caret position it finds, which can lie inside a character. Delete
+// first selects the whole character after the caret, and deletes the selection; at the end of
+// a line Qt joins the next one to it, as before.
 void TextArea::Editor::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Delete) && !textCursor().hasSelection() && !isReadOnly()) {
-    moveCursor(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    CatchAtQtEdge([this] { SelectCharacterAfterCaret(); });
   }
   QPlainTextEdit::keyPressEvent(event);
 }
@@ -94,16 +95,30 @@ void TextArea::Editor::RedrawFrameInside() {
   drawFrame(&painter);
 }
 
-void TextArea::Editor::KeepCaretOutOfSurrogatePair() {
+// A character never spans two lines, so the caret's line alone tells where the characters
+// around it begin and end: the output's many lines cost nothing here.
+void TextArea::Editor::KeepCaretBetweenCharacters() {
   QTextCursor caret = textCursor();
   const int from = std::exchange(caret_, caret.position());
   const int to = caret.position();
-  if (InsideSurrogatePair(document()->characterAt(to - 1), document()->characterAt(to))) {
+  const int lineStart = caret.block().position();
+  const auto stop =
+      static_cast<int>(CaretStop(caret.block().text(), to - lineStart, to > from)) + lineStart;
+  if (stop != to) {
     // A selection keeps its anchor.
-    caret.setPosition(static_cast<int>(PastSurrogatePair(from, to)),
+    caret.setPosition(stop,
                       caret.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     setTextCursor(caret);
   }
+}
+
+void TextArea::Editor::SelectCharacterAfterCaret() {
+  QTextCursor caret = textCursor();
+  const int lineStart = caret.block().position();
+  const auto end =
+      static_cast<int>(NextCharacterBoundary(caret.block().text(), caret.positionInBlock()));
+  caret.setPosition(lineStart + end, QTextCursor::KeepAnchor);
+  setTextCursor(caret);
 }
 
 void TextArea::Editor::CatchUpBefore(const QEvent& event) {

@@ -25,7 +25,8 @@ class TextArea::Editor : public QPlainTextEdit {
  private:
   void CatchUpBefore(const QEvent& event);
   void RedrawFrameInside();
-  void KeepCaretOutOfSurrogatePair();
+  void KeepCaretBetweenCharacters();
+  void SelectCharacterAfterCaret();
 
   TextArea* owner_;
   bool dropping_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/ui/CharacterBoundaries.h"
 #include "framework/ui/CharacterLimit.h"
 #include "framework/ui/Keys.h"
 #include "framework/ui/QtText.h"

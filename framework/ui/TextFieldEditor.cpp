@@ -4,22 +4,25 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include "framework/ui/SurrogatePairs.h"
+#include "framework/runtime/QtEdge.h"
+#include "framework/ui/CharacterBoundaries.h"
 
 namespace fw {
 
-// Every move of the caret, by key, click, drag or edit, passes here: text typed, pasted or
-// dropped at the caret then goes beside a character, never between its halves.
 TextField::Editor::Editor() {
-  connect(this, &QLineEdit::cursorPositionChanged, this, &Editor::KeepCaretOutOfSurrogatePair);
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int from, int to) {
+    CatchAtQtEdge([&] { KeepCaretBetweenCharacters(from, to); });
+  });
 }
 
-// Qt deletes up to the next caret position it finds, which can lie inside a pair. Delete
-// first selects that step, which the caret then takes past the whole character, and deletes
-// the selection.
+// Qt deletes up to the next caret position it finds, which can lie inside a character. Delete
+// first selects the whole character after the caret, and deletes the selection.
 void TextField::Editor::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Delete) && !hasSelectedText() && !isReadOnly()) {
-    cursorForward(true);
+    const int caret = cursorPosition();
+    CatchAtQtEdge([&] {
+      setSelection(caret, static_cast<int>(NextCharacterBoundary(text(), caret)) - caret);
+    });
   }
   QLineEdit::keyPressEvent(event);
 }
@@ -39,16 +42,16 @@ void TextField::Editor::dropEvent(QDropEvent* event) {
   }
 }
 
-void TextField::Editor::KeepCaretOutOfSurrogatePair(int from, int to) {
-  if (!InsideSurrogatePair(text(), to)) {
+void TextField::Editor::KeepCaretBetweenCharacters(int from, int to) {
+  const auto stop = static_cast<int>(CaretStop(text(), to, to > from));
+  if (stop == to) {
     return;
   }
-  const auto past = static_cast<int>(PastSurrogatePair(from, to));
   if (hasSelectedText()) {
     const int anchor = selectionStart() == to ? selectionEnd() : selectionStart();
-    setSelection(anchor, past - anchor);
+    setSelection(anchor, stop - anchor);
   } else {
-    setCursorPosition(past);
+    setCursorPosition(stop);
   }
 }
 

@@ -7,7 +7,8 @@
 namespace fw {
 
 // The widget a text field draws with: Qt 6.4's QLineEdit, with drops that its character limit
-// cuts made copies, and with the caret kept out of the middle of surrogate pairs.
+// cuts made copies, and with the caret and Delete keeping to whole characters
+// (CharacterBoundaries.h).
 class TextField::Editor : public QLineEdit {
  public:
   Editor();
@@ -17,7 +18,7 @@ class TextField::Editor : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void KeepCaretOutOfSurrogatePair(int from, int to);
+  void KeepCaretBetweenCharacters(int from, int to);
 };
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "framework/runtime/MethodBinding.h"
 #include "framework/runtime/Operations.h"
 #include "framework/runtime/ProgramCalls.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/LiveWindows.h"
 #include "framework/ui/Window.h"
 
@@ -73,7 +74,8 @@ ClassRecord* Timer::Lookup() {
 
 Timer::Timer() : clock_(std::make_unique<Clock>()) {
   AcceptProperties(kTimerProperties);
-  QObject::connect(clock_.get(), &QTimer::timeout, [this] { PostFiring(); });
+  QObject::connect(clock_.get(), &QTimer::timeout,
+                   [this] { CatchAtQtEdge([this] { PostFiring(); }); });
 }
 
 Timer::~Timer() = default;

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "framework/runtime/ProgramCalls.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/Keys.h"
 #include "framework/ui/QtText.h"
 
@@ -30,7 +31,7 @@ void Window::Frame::ApplyFlags(bool plainBox, FrameButtons buttons) {
 
 bool Window::Frame::event(QEvent* event) {
   if (window_ != nullptr && event->type() == QEvent::WindowActivate) {
-    PostActivate();
+    CatchAtQtEdge([this] { PostActivate(); });
   }
   return QWidget::event(event);
 }
@@ -50,10 +51,12 @@ void Window::Frame::PostActivate() {
 void Window::Frame::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (window_ != nullptr) {
-    RuntimePostProgramCall([weakWindow = window_->weak_from_this()] {
-      if (auto window = weakWindow.lock()) {
-        static_cast<Window&>(*window).Close();
-      }
+    CatchAtQtEdge([this] {
+      RuntimePostProgramCall([weakWindow = window_->weak_from_this()] {
+        if (auto window = weakWindow.lock()) {
+          static_cast<Window&>(*window).Close();
+        }
+      });
     });
   }
 }
@@ -66,11 +69,12 @@ void Window::Frame::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (IsReturnKey(*event) && window_->PressDefaultButton()) {
-    return;
-  }
-  const Value key[] = {Value(FromQString(event->text()))};
-  if (window_->RaiseEvent("KeyDown", key) != Value(true)) {
+  const bool handled = CatchAtQtEdge(true, [&] {
+    const Value key[] = {Value(FromQString(event->text()))};
+    return (IsReturnKey(*event) && window_->PressDefaultButton()) ||
+           window_->RaiseEvent("KeyDown", key) == Value(true);
+  });
+  if (!handled) {
     QWidget::keyPressEvent(event);
   }
 }
@@ -81,7 +85,7 @@ void Window::Frame::mousePressEvent(QMouseEvent* event) {
   }
   const QPoint inClient = window_->client_->mapFrom(this, event->position().toPoint());
   const Value position[] = {Value(std::int64_t{inClient.x()}), Value(std::int64_t{inClient.y()})};
-  window_->RaiseEvent("MouseDown", position);
+  CatchAtQtEdge([&] { window_->RaiseEvent("MouseDown", position); });
 }
 
 }  // namespace fw

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
+#include <string>
 
 #include "app/FileTypes.h"
 #include "app/Menu.h"
@@ -157,6 +159,28 @@ TEST(Startup, ExceptionInAHandlerIsReportedOnceAndTheRunFails) {
   EXPECT_EQ(errors.find("Unhandled", first + 1), std::string::npos) << "reported once";
   EXPECT_EQ(fw::LiveWindowCount(), 0) << "the finalisers released the windows";
   EXPECT_EQ(fw::GetAppObject(), nullptr) << "the finalisers released the application object";
+}
+
+// Qt's event delivery was not written for exceptions: one that passed through it left Qt in
+// disorder, and where the report's message box ran Qt's loop again, ended the process.
+TEST(Startup, AnExceptionOfNoRuntimeClassStopsAtQtsEdgeAndIsReported) {
+  testing::internal::CaptureStderr();
+  const int exitResult = RunProgram([] {
+    std::shared_ptr<Window1> window = ImplicitWindow1();
+    const fw::Method raise = [](fw::Object&, fw::Arguments) -> fw::Value {
+      throw std::logic_error("not the runtime's");
+    };
+    fw::RuntimeAddEventHandler(window->HighFld(), "GotFocus",
+                               fw::RuntimeCreateDelegate(raise, window));
+    Activate(window->TopWidget());
+    QueueKey(window->TopWidget(), Qt::Key_Tab, {});
+  });
+  const std::string errors = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(exitResult, 1);
+  EXPECT_NE(errors.find("Unhandled St11logic_error: not the runtime's\n"), std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find("Qt has caught an exception"), std::string::npos) << errors;
 }
 
 // A modifier alone leaves the window up; Ctrl+Q then reaches the menu bar's Quit before the

@@ -151,6 +151,63 @@ TEST_F(CharacterLimit, CharactersAfterIndicAndThaiLettersStayWhole) {
   EXPECT_EQ(Text(), ka + Astral(0, 5));
 }
 
+// Taking a character out can make a text count more, as the ones around it join anew; what
+// is left stays whole all the same.
+TEST_F(CharacterLimit, DeleteAndBackspaceAtEveryCaretPositionTakeOutWithoutCutting) {
+  // U+094D U+20DD U+1100 "-" U+E0041 U+0301 U+1161 U+1100: marks, jamo and a tag character.
+  const std::string marksAndJamo =
+      "\xE0\xA5\x8D\xE2\x83\x9D\xE1\x84\x80-\xF3\xA0\x81\x81\xCC\x81\xE1\x85\xA1\xE1\x84\x80";
+  const std::string flagsAndTones =  // U+0E01, flags of France and Italy, a toned thumb, U+200D
+      "\xE0\xB8\x81\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xAE\xF0\x9F\x87\xB9"
+      "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xE2\x80\x8D";
+  for (const std::string& text : {marksAndJamo, flagsAndTones, "\xCC\x81" + Astral(0, 2)}) {
+    for (int caret = 0; caret <= 6; ++caret) {
+      for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        Hold(text, caret);
+        QTest::keyClick(Widget(), key);
+        EXPECT_TRUE(IsValidUtf8(Text())) << Text();
+      }
+    }
+  }
+  Hold(marksAndJamo, 2);
+  QTest::keyClick(Widget(), Qt::Key_Delete);
+  EXPECT_EQ(Text(), "\xE0\xA5\x8D\xE2\x83\x9D\xE1\x84\x80\xE1\x85\xA1\xE1\x84\x80");
+}
+
+// Qt 6.4 parts flags and skin tones after Indic and Thai letters; Unicode keeps them whole.
+TEST_F(CharacterLimit, AFlagOrAToneAfterAThaiOrIndicLetterIsOneCharacterWherever) {
+  const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";   // U+1F1EB U+1F1F7
+  const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // U+1F44D U+1F3FD
+  const std::string koKai = "\xE0\xB8\x81";                      // U+0E01
+  auto area = Add<fw::TextArea>("RandomFld", {{"Width", I{110}}, {"Height", I{325}}});
+  for (QWidget* widget : {Widget(), area->Widget()}) {
+    widget->setFocus();
+    QApplication::clipboard()->setText(QString::fromStdString(koKai + flag));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Home);
+    QTest::keyClick(widget, Qt::Key_Right);
+    QTest::keyClick(widget, Qt::Key_Right);
+    QTest::keyClick(widget, Qt::Key_5);
+    QTest::keyClick(widget, Qt::Key_Left);
+    QTest::keyClick(widget, Qt::Key_Left);
+    QTest::keyClick(widget, Qt::Key_Delete);
+  }
+  EXPECT_EQ(Text(), koKai + "5") << "the caret passed the whole flag, and Delete took it";
+  EXPECT_EQ(area->Text(), S(koKai + "5"));
+  fw::SetProperties(*field, {{"MaximumCharactersAllowed", I{2}}});
+  Hold("", 0);
+  Paste(flag + koKai);
+  EXPECT_EQ(Text(), flag + koKai);
+  fw::SetProperties(*field, {{"MaximumCharactersAllowed", I{1}}});
+  Hold("", 0);
+  Paste(flag + koKai);
+  EXPECT_EQ(Text(), flag);
+  Hold("", 0);
+  Paste(thumb + "\xE0\xA4\x95");  // U+0915
+  EXPECT_EQ(Text(), thumb);
+}
+
 TEST_F(CharacterLimit, ALoneMarkTheFieldStartsWithOutlastsAPasteBeforeIt) {
   Hold("\xCC\x81", 0);
   Paste("1234567");
