@@ -10,6 +10,7 @@
 
 #include "framework/runtime/ApplicationFilter.h"
 #include "framework/runtime/ProgramCalls.h"
+#include "framework/runtime/QtEdge.h"
 #include "framework/ui/EditCommands.h"
 #include "framework/ui/LiveWindows.h"
 #include "framework/ui/MenuCommands.h"
@@ -75,13 +76,17 @@ class MenuBarViewFilter : public QObject {
       return false;
     }
     auto* widget = static_cast<QWidget*>(receiver);
-    if (MenuBarView* view = MenuBarView::OfWindowOf(*widget)) {
+    MenuBarView* view = MenuBarView::OfWindowOf(*widget);
+    if (view == nullptr) {
+      return false;
+    }
+    CatchAtQtEdge([&] {
       if (event->type() == QEvent::ShortcutOverride) {
         view->BeforeShortcut(static_cast<const QKeyEvent&>(*event));
       } else {
         view->PressedIn(widget);
       }
-    }
+    });
     return false;
   }
 };
@@ -166,12 +171,14 @@ void MenuBarView::AddCommand(QMenu& shown, const std::shared_ptr<MenuItem>& item
   // screen, and the bar may be hidden.
   frame_->addAction(action);
   std::weak_ptr<MenuItem> chosen = item;
-  connect(action, &QAction::triggered, this, [this, chosen] { Choose(chosen); });
+  connect(action, &QAction::triggered, this,
+          [this, chosen] { CatchAtQtEdge([&] { Choose(chosen); }); });
   commands_.emplace_back(action, chosen);
 }
 
 QMenu* MenuBarView::AddMenu(QMenu* menu) {
-  connect(menu, &QMenu::aboutToShow, this, &MenuBarView::PrepareForOpening);
+  connect(menu, &QMenu::aboutToShow, this,
+          [this] { CatchAtQtEdge([this] { PrepareForOpening(); }); });
   connect(menu, &QMenu::aboutToHide, this, &MenuBarView::EndNavigationOnceMenusClose,
           Qt::QueuedConnection);
   menus_.push_back(menu);
