@@ -1,3 +1,5 @@
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -162,18 +164,14 @@ TEST_F(NewGeneratorWindow, LooksFinished) {
   EXPECT_GE(shot.height(), 540);
 }
 
-// The desktop's theme hands Qt a dark palette before the program makes its window.
-class DarkDesktop {
- public:
-  DarkDesktop() { QApplication::setPalette(QPalette(QColor(53, 53, 53))); }
-  ~DarkDesktop() { QApplication::setPalette(desktop_); }
-
- private:
-  QPalette desktop_ = QApplication::palette();
-};
-
-class GeneratorWindowOnADarkDesktop : private DarkDesktop, public GeneratorWindowTest {
+// The desktop's theme, loaded as the program starts, asks for dark.
+class GeneratorWindowOnADarkDesktop : public GeneratorWindowTest {
  protected:
+  void SetUp() override {
+    if (QGuiApplicationPrivate::platformTheme()->appearance() != QPlatformTheme::Appearance::Dark) {
+      GTEST_SKIP() << "the desktop's theme is not dark";
+    }
+  }
   // The colour of the role in the widget's palette, as "#rrggbb".
   static std::string Color(const QWidget* widget, QPalette::ColorRole role) {
     return widget->palette().color(role).name().toStdString();
@@ -188,6 +186,7 @@ TEST_F(GeneratorWindowOnADarkDesktop, DrawsItsControlsDarkOnLight) {
   EXPECT_EQ(Color(window().GroupBox1(), QPalette::WindowText), "#000000");
   EXPECT_EQ(Color(window().UBtn(), QPalette::WindowText), "#000000");
   EXPECT_EQ(Color(window().GBtn(), QPalette::WindowText), "#000000");
+  EXPECT_EQ(Color(window().GBtn(), QPalette::Base), "#ffffff");
   for (const auto& button : {window().CalcBtn(), window().ClearBtn()}) {
     EXPECT_EQ(Color(button, QPalette::Button), "#efefef");
     EXPECT_EQ(Color(button, QPalette::ButtonText), "#000000");
@@ -195,6 +194,8 @@ TEST_F(GeneratorWindowOnADarkDesktop, DrawsItsControlsDarkOnLight) {
   const auto* output = qobject_cast<QPlainTextEdit*>(WidgetOf(window().RandomFld()));
   ASSERT_NE(output, nullptr);
   EXPECT_EQ(Color(output->verticalScrollBar(), QPalette::Button), "#efefef");
+  // The About window's edge, drawn in the palette's dark shade.
+  EXPECT_EQ(Color(ImplicitAboutWnd()->ClientWidget(), QPalette::Dark), "#9f9f9f");
 
   // The colours the window's layout sets stand as set.
   EXPECT_EQ(Color(window().ClientWidget(), QPalette::Window), "#ffffff");
