@@ -202,11 +202,13 @@ void TextArea::ScheduleFlush() {
 }
 
 // The widget draws the selection of an unfocused control in the palette's inactive colours;
-// hiding it there paints the selected text as any other.
+// hiding it there paints the selected text as any other. Shown, it takes the window's colours,
+// which may be light under a dark desktop theme.
 void TextArea::ShowSelection(bool shown) {
   Editor& editor = WidgetAs<Editor>();
   QPalette palette = editor.palette();
-  const QPalette standard = QApplication::palette(&editor);
+  const QWidget* window = editor.parentWidget();
+  const QPalette standard = window != nullptr ? window->palette() : QApplication::palette(&editor);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setBrush(group, QPalette::Highlight,
                      shown ? standard.brush(group, QPalette::Highlight) : QBrush(Qt::transparent));

@@ -194,6 +194,8 @@ TEST_F(GeneratorWindowOnADarkDesktop, DrawsItsControlsDarkOnLight) {
   const auto* output = qobject_cast<QPlainTextEdit*>(WidgetOf(window().RandomFld()));
   ASSERT_NE(output, nullptr);
   EXPECT_EQ(Color(output->verticalScrollBar(), QPalette::Button), "#efefef");
+  Click(window().RandomFld());
+  EXPECT_EQ(Color(output, QPalette::HighlightedText), "#ffffff") << "the selection, shown";
   // The About window's edge, drawn in the palette's dark shade.
   EXPECT_EQ(Color(ImplicitAboutWnd()->ClientWidget(), QPalette::Dark), "#9f9f9f");
 

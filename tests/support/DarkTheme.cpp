@@ -15,7 +15,12 @@ class DarkTheme : public QPlatformTheme {
   const QPalette* palette(Palette) const override { return &dark_; }
 
  private:
-  QPalette dark_{QColor(53, 53, 53)};
+  // Selected text in GTK's light grey, as its dark theme hands it over.
+  QPalette dark_ = [] {
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::HighlightedText, QColor(240, 240, 240));
+    return dark;
+  }();
 };
 
 class DarkThemePlugin : public QPlatformThemePlugin {
