@@ -2,7 +2,7 @@
 // prints, for each distribution and count: the press, from the click until the output area
 // shows every line; the floor, the same final text set into the emptied area in one step;
 // their ratio; the growth from 10,000 to 99,999 values; and the peak memory of the process.
-// Each time is the middle of five tries, and the ratio and the growth are those of the middles.
+// Each time is the middle of nine tries, and the ratio and the growth are those of the middles.
 //
 // The floor goes through the area's own SetText, which shows a new text with one cursor
 // insertion into the emptied document, as the press's last step does. That insertion measured
@@ -33,7 +33,9 @@ int ShownLines(Window1& window) {
   return area->document()->blockCount() - 1;
 }
 
-constexpr int kTries = 5;
+// More tries than the long-line benchmark takes: at 99,999 values about one try in three runs
+// a third slower, even on a quiet machine, often enough to move the middle of five.
+constexpr int kTries = 9;
 
 struct Figures {
   double pressMs;
