@@ -5,8 +5,8 @@
 // Each time is the middle of nine tries, and the ratio and the growth are those of the middles.
 //
 // The floor goes through the area's own SetText, which shows a new text with one cursor
-// insertion into the emptied document, as the press's last step does. That insertion measured
-// 10 to 15% faster than QPlainTextEdit::setPlainText, so a floor of setPlainText would sit
+// insertion into the emptied document, as the press's last step does. QPlainTextEdit's
+// setPlainText of the same text measured 13 to 16% slower, so a floor of setPlainText would sit
 // above what the press itself pays for showing its text and flatter the ratio.
 
 #include <sys/resource.h>
