@@ -1,16 +1,24 @@
 // Times presses of "Calculate" in the generator window under the offscreen platform and
 // prints, for each distribution and count: the press, from the click until the output area
-// shows every line; the floor, setting the same final text into the same area once; their
-// ratio; the growth from 10,000 to 99,999 values; and the peak memory of the process.
+// shows every line; the floor, the same final text set into the emptied area in one step;
+// their ratio; the growth from 10,000 to 99,999 values; and the peak memory of the process.
+// Each time is the middle of nine tries, and the ratio and the growth are those of the middles.
+//
+// The floor goes through the area's own SetText, which shows a new text with one cursor
+// insertion into the emptied document, as the press's last step does. QPlainTextEdit's
+// setPlainText of the same text measured 13 to 16% slower, so a floor of setPlainText would sit
+// above what the press itself pays for showing its text and flatter the ratio.
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/BenchWindow.h"
+#include "bench/Middle.h"
 #include "framework/ui/Alerts.h"
 
 namespace {
@@ -25,13 +33,17 @@ int ShownLines(Window1& window) {
   return area->document()->blockCount() - 1;
 }
 
+// More tries than the long-line benchmark takes: at 99,999 values about one try in three runs
+// a third slower, even on a quiet machine, often enough to move the middle of five.
+constexpr int kTries = 9;
+
 struct Figures {
   double pressMs;
   double floorMs;
 };
 
-Figures Measure(Window1& window, std::int64_t count) {
-  window.repsFld()->SetText(fw::String(std::to_string(count)));
+// A press and its floor one after the other, so that both meet the same load of the machine.
+Figures Try(Window1& window, std::int64_t count) {
   // Press and floor alike start from an empty output area.
   window.RandomFld()->SetText("");
   ShowEverything(window);
@@ -52,6 +64,18 @@ Figures Measure(Window1& window, std::int64_t count) {
     ShowEverything(window);
   });
   return {pressMs, floorMs};
+}
+
+Figures Measure(Window1& window, std::int64_t count) {
+  window.repsFld()->SetText(fw::String(std::to_string(count)));
+  std::array<double, kTries> presses{};
+  std::array<double, kTries> floors{};
+  for (int index = 0; index < kTries; ++index) {
+    const Figures figures = Try(window, count);
+    presses[index] = figures.pressMs;
+    floors[index] = figures.floorMs;
+  }
+  return {Middle(presses), Middle(floors)};
 }
 
 void RunMode(Window1& window, const char* mode) {

@@ -8,11 +8,11 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "bench/BenchWindow.h"
+#include "bench/Middle.h"
 
 namespace {
 
@@ -52,11 +52,6 @@ Timings Try(Window1& window, int length) {
     std::fprintf(stderr, "the output area holds %zu characters, not %d\n", held, length + 1);
   }
   return {pasteMs, keyMs};
-}
-
-double Middle(std::array<double, kTries> times) {
-  std::nth_element(times.begin(), times.begin() + kTries / 2, times.end());
-  return times[kTries / 2];
 }
 
 void Measure(Window1& window, int length) {
