@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,14 +67,8 @@ Figures Try(Window1& window, std::int64_t count) {
 
 Figures Measure(Window1& window, std::int64_t count) {
   window.repsFld()->SetText(fw::String(std::to_string(count)));
-  std::array<double, kTries> presses{};
-  std::array<double, kTries> floors{};
-  for (int index = 0; index < kTries; ++index) {
-    const Figures figures = Try(window, count);
-    presses[index] = figures.pressMs;
-    floors[index] = figures.floorMs;
-  }
-  return {Middle(presses), Middle(floors)};
+  const auto [pressMs, floorMs] = MiddlesOfTries<kTries>([&] { return Try(window, count); });
+  return {pressMs, floorMs};
 }
 
 void RunMode(Window1& window, const char* mode) {

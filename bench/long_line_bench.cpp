@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <array>
 #include <cstdio>
 
 #include "bench/BenchWindow.h"
@@ -55,15 +54,8 @@ Timings Try(Window1& window, int length) {
 }
 
 void Measure(Window1& window, int length) {
-  std::array<double, kTries> pastes{};
-  std::array<double, kTries> keys{};
-  for (int index = 0; index < kTries; ++index) {
-    const Timings timings = Try(window, length);
-    pastes[index] = timings.pasteMs;
-    keys[index] = timings.keyMs;
-  }
-  std::printf("%7d characters: paste %9.1f ms, next key %9.1f ms\n", length, Middle(pastes),
-              Middle(keys));
+  const auto [pasteMs, keyMs] = MiddlesOfTries<kTries>([&] { return Try(window, length); });
+  std::printf("%7d characters: paste %9.1f ms, next key %9.1f ms\n", length, pasteMs, keyMs);
 }
 
 }  // namespace
