@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "framework/runtime/ApplicationFilter.h"
 #include "framework/runtime/ProgramCalls.h"
@@ -107,10 +108,8 @@ MenuBarView::MenuBarView(QWidget* frame) : QMenuBar(frame), frame_(frame) {
 void MenuBarView::Rebuild(const std::shared_ptr<MenuBar>& bar) {
   commands_.clear();
   clear();
-  for (QMenu* menu : menus_) {
-    delete menu;
-  }
-  menus_.clear();
+  qDeleteAll(std::exchange(menus_, {}));
+  applicationMenu_ = nullptr;
   bar_ = bar;
   if (bar == nullptr) {
     return;

@@ -165,6 +165,23 @@ TEST_F(MenuBarView, OpeningAMenuLetsTheWindowDecideAboutAutoEnabledItems) {
   EXPECT_EQ(EnabledWhileOpen(frame, "File"), QStringList({"Quit"}));
 }
 
+TEST_F(MenuBarView, AShortcutFollowsTheWindowsDecisionOfThatMoment) {
+  ImplicitMenu()->LookupItem("AppleAboutSortivale")->SetShortcut("Cmd+B");
+  auto window = OpenWindow(*ObservedWindowRecord());
+  int runs = 0;
+  window->AddMenuHandler("AppleAboutSortivale", fw::Delegate(
+                                                    [&runs](fw::Object&, fw::Arguments) {
+                                                      ++runs;
+                                                      return fw::Value(false);
+                                                    },
+                                                    window));
+  PressInWindow(window->TopWidget(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(runs, 0);
+  enableAbout = true;
+  PressInWindow(window->TopWidget(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1) << "enabled by the window as the key came, no menu opened";
+}
+
 TEST_F(MenuBarView, QuitClosesEveryWindowAndEndsTheLoopWithZero) {
   auto first = OpenWindow(*ObservedWindowRecord());
   auto second = OpenWindow(*ObservedWindowRecord());
